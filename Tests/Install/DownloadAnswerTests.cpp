@@ -140,6 +140,19 @@ TEST_F(DownloadAnswerTest, namesAProxyThatHangsUpOrStaysSilent)
               "within 1 seconds. Check the proxy settings and try again."_s.arg(name));
 }
 
+TEST_F(DownloadAnswerTest, namesAProxyOfAnotherFormAsItIsWrittenWithoutItsPassword)
+{
+    const QUrl secure(u"https://github.com/x"_s);
+    for (const auto& [setting, sentence] :
+         {std::pair("http://name:secret@no host:80", u"The proxy “no host:80” was not found."),
+          std::pair("http://name:secret@host:no port", u"The proxy “host:no port” was not found."),
+          std::pair("ftp://name:secret@127.0.0.1:1", u"The proxy “127.0.0.1:1” cannot be used.")}) {
+        const EnvironmentScope proxy("https_proxy", setting);
+        EXPECT_EQ(download(secure).sentence, u"Could not download “https://github.com/x”: %1 Check "
+                                             "the proxy settings."_s.arg(sentence));
+    }
+}
+
 TEST_F(DownloadAnswerTest, tellsAFailureBehindARedirectByWhatFailed)
 {
     server.on(file, HttpServer::redirect(302, QUrl(u"http://127.0.0.1:1/file.zip"_s)));
